@@ -94,6 +94,11 @@ void Desktop::move_pointer(int x, int y) {
     XSync(x11->display, False);
 }
 
+void Desktop::jiggle_pointer() {
+    for (const int dx : {1, -1}) XTestFakeRelativeMotionEvent(x11->display, dx, 0, CurrentTime);
+    XSync(x11->display, False);
+}
+
 void Desktop::set_button(bool down) {
     XTestFakeButtonEvent(x11->display, Button1, down, CurrentTime);
     XSync(x11->display, False);

@@ -26,6 +26,7 @@ public:
     void type(const std::string &keys);
 
     void move_pointer(int x, int y);
+    void jiggle_pointer();  // a pixel away and back
     void set_button(bool down);
 
     // The whole screen. A window opens in its top left corner.

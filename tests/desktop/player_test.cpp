@@ -109,8 +109,11 @@ protected:
 
     // Ends the test if it never comes.
     void see(const std::string &what, const std::function<bool(View)> &is_there) {
-        const bool settled =
-            eventually([&] { return game->exit_status() || is_there(desktop.screenshot()); });
+        const bool settled = eventually([&] {
+            // Allegro now and then misses a lone mouse event, and catches up at the next one.
+            desktop.jiggle_pointer();
+            return game->exit_status() || is_there(desktop.screenshot());
+        });
         require(settled && !game->exit_status(), what);
     }
 
