@@ -103,7 +103,10 @@ TEST_F(Motion, EachReturnIsFivePercentFasterRoundedDown) {
 }
 
 TEST_F(Motion, AReturnAddsAQuarterOfThatPaddlesSpeedWithOrWithoutSound) {
-    const struct { int player, sound; } cases[] = {{0, D_SELECTED}, {1, D_SELECTED}, {0, 0}};
+    const struct {
+        int player;
+        int sound;
+    } cases[] = {{0, D_SELECTED}, {1, D_SELECTED}, {0, 0}};
     for (const auto &row : cases) {
         SCOPED_TRACE(testing::Message() << "paddle " << row.player << ", sound " << row.sound);
         reset_game();
