@@ -27,8 +27,8 @@ namespace {
 // What a test arranges for one run of main.
 struct Script {
     std::vector<int> setup_keys = {KEY_ENTER};
-    std::function<void(int number)> on_tick = [](int) {};   // just after the devices are polled
-    std::function<void(int number)> on_frame = [](int) {};  // just after the frame is shown
+    std::function<void(int number)> on_tick;   // just after the devices are polled
+    std::function<void(int number)> on_frame;  // just after the frame is shown
     bool safe_mode_fails = false;
     int failing_bitmap_width = 0;
     std::size_t failing_malloc_size = 0;
@@ -160,6 +160,10 @@ bool text_yellow(Pixel p) {
     return p.red == 62 && p.green == 62 && p.blue == 0;
 }
 
+bool grid_green(Pixel p) {
+    return p.red == 0 && p.green == 14 && p.blue == 0;
+}
+
 class Main : public testing::Test {
 protected:
     void SetUp() override {
@@ -236,6 +240,8 @@ TEST_F(Main, ShowsTheScoresTheFrameRateAndTheFirstBallsDepth) {
     EXPECT_TRUE(record.last_frame.shows(" 1", text_yellow, 319 - 16, 1));
     EXPECT_TRUE(record.last_frame.shows("FPS: 3 ", text_yellow, 1, 231));
     EXPECT_TRUE(record.last_frame.shows("Ball:  -1", text_yellow, 319 - 72, 231));
+    EXPECT_GT(record.last_frame.share(grid_green, {1, 231, 48, 8}), 0)
+        << "the text hides the floor";
 }
 
 TEST_F(Main, ShowsOneReadoutWithoutTheOther) {
