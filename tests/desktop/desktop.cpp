@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr int WIDTH = 800;
-constexpr int HEIGHT = 600;
-
 std::filesystem::path make_test_directory() {
     const testing::TestInfo &test = *testing::UnitTest::GetInstance()->current_test_info();
     auto path = std::filesystem::path(DRELO_TEST_OUTPUT) / test.test_suite_name() / test.name();
@@ -29,7 +26,8 @@ std::filesystem::path make_test_directory() {
 // The server picks a free display and prints its number. Without key repeat (-r), a key that a
 // busy machine is slow to release is still typed once.
 std::vector<std::string> server_command() {
-    const std::string screen = std::to_string(WIDTH) + "x" + std::to_string(HEIGHT) + "x24";
+    const std::string screen =
+        std::to_string(Desktop::WIDTH) + "x" + std::to_string(Desktop::HEIGHT) + "x24";
     return {"Xvfb", "-displayfd", "1",   "-screen",  "0",
             screen, "-nolisten",  "tcp", "-noreset", "-r"};
 }

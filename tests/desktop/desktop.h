@@ -11,6 +11,9 @@
 // It sets the environment and the working directory, for this process and its children.
 class Desktop {
 public:
+    static constexpr int WIDTH = 800;
+    static constexpr int HEIGHT = 600;
+
     Desktop();
     ~Desktop();
 

@@ -124,8 +124,14 @@ protected:
 
     // A dialog polls the mouse, so each step of a click has to be seen to arrive.
     void click_on(const Control &control) {
-        desktop.move_pointer(control.face.x + control.face.width, control.face.y);
-        see("the focus", [&](View view) { return view.share(black, control.focus_dots) > 0.3; });
+        // In a new window Allegro at first adds up the pointer's moves and warps it about, and does
+        // not see where it comes in. So a pointer that only ever jumps in from outside cannot give
+        // the control the focus until that is over, and then it is exactly where it was sent.
+        see("the focus", [&](View view) {
+            desktop.move_pointer(Desktop::WIDTH - 1, Desktop::HEIGHT - 1);
+            desktop.move_pointer(control.face.x + control.face.width, control.face.y);
+            return view.share(black, control.focus_dots) > 0.3;
+        });
         desktop.set_button(true);
         see("the click", [&](View view) { return view.share(black, control.face) > 0.9; });
         desktop.set_button(false);
