@@ -20,6 +20,25 @@ extern "C" int __wrap_rand() {
 
 namespace {
 
+using Objects = GameTest;
+
+TEST_F(Objects, TheWallsStandExactlyRoundTheTunnel) {
+    const struct {
+        int entry;
+        Triple position, rotation;
+    } walls[] = {
+        {2, {0, units(200), units(400)}, {units(64), 0, 0}},
+        {3, {0, units(-200), units(400)}, {units(64), 0, 0}},
+        {4, {units(-200), 0, units(400)}, {0, units(64), 0}},
+        {5, {units(200), 0, units(400)}, {0, units(64), 0}},
+    };
+    for (const auto &row : walls) {
+        const OBJECT &wall = objects[row.entry];
+        EXPECT_EQ(position(wall), row.position) << row.entry;
+        EXPECT_EQ((Triple{wall.rx, wall.ry, wall.rz}), row.rotation) << row.entry;
+    }
+}
+
 class Serve : public GameTest {
 protected:
     // Serves with these random numbers, which must be just enough.
@@ -33,11 +52,11 @@ protected:
 };
 
 TEST_F(Serve, OneBallTakesFiveDraws) {
-    serve_with({200, 399, 3, 5, 7});
+    serve_with({200, 399, 3, 5, 9});
     EXPECT_EQ(position(objects[6]), (Triple{units(-100), units(99), 0x01900000}));
     EXPECT_EQ(velocity(objects[6]), (Triple{0x00000001, 0x00020001, 0x00010000}));
 
-    serve_with({100, 1, 4, 0, 8});
+    serve_with({100, 1, 4, 0, 10});
     EXPECT_EQ(position(objects[6]), (Triple{0, units(-99), 0x01900000}));
     EXPECT_EQ(velocity(objects[6]), (Triple{0x00010001, 0x00000001, -0x00010000}));
 

@@ -208,6 +208,14 @@ TEST_F(Main, ReadiesTheDevicesAndSeedsTheServesFromTheClock) {
     EXPECT_LE(record.seeds[0], std::time(nullptr));
 }
 
+TEST_F(Main, ProjectsTheTunnelsMouthOntoTheWholeScreen) {
+    ASSERT_EQ(run_main(), 0);
+    fixed left = 0, top = 0, right = 0, bottom = 0;
+    persp_project(units(-200), units(-200), units(200), &left, &top);
+    persp_project(units(200), units(200), units(200), &right, &bottom);
+    EXPECT_EQ((std::array{left, top, right, bottom}), (std::array{0, 0, units(320), units(240)}));
+}
+
 TEST_F(Main, CatchesUpBeforeEachFrameAndBeforeQuittingEvenAsTheClockWrapsRound) {
     script.on_frame = [](int frame) { let_ticks_fall_due(frame == 1 ? 0 : 3); };
     script.on_tick = [](int number) {
