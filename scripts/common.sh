@@ -47,8 +47,18 @@ need() {
         fail "could not install ${missing[*]}"
 }
 
+# Whether a build directory was configured for a checkout in another place.
+configured_elsewhere() {
+    local cache=$1/CMakeCache.txt
+    [[ -f $cache && ! $(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$cache") -ef . ]]
+}
+
 # build DIRECTORY [CMAKE_OPTION...]
 build() {
+    # It came along when the checkout was moved or copied, and is full of the old paths.
+    if configured_elsewhere "$1"; then
+        rm -rf "$1" || fail "cannot clear $PWD/$1; was it made with sudo?"
+    fi
     if ! mkdir -p "$1" || [[ ! -w $1 ]]; then
         fail "cannot write to $PWD/$1; was it made with sudo?"
     fi
