@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 # shellcheck disable=SC2034
-GAME_PACKAGES=(g++ make cmake pkg-config liballegro4-dev)
+GAME_PACKAGES=(g++ make cmake pkg-config liballegro4-dev libx11-dev)
 
 fail() {
     echo "drelo: $*" >&2
@@ -17,11 +17,13 @@ have() {
     case $1 in
         g++) command -v "${CXX:-c++}" ;;
         xvfb) command -v Xvfb ;;
+        xwayland) command -v Xwayland ;;
         liballegro4-dev) pkg-config --exists 'allegro >= 4.4' ;;
         libbenchmark-dev) pkg-config --exists benchmark ;;
         libgmock-dev) pkg-config --exists gmock ;;
         libgtest-dev) pkg-config --exists gtest ;;
-        libxtst-dev) pkg-config --exists x11 xtst ;;
+        libx11-dev) pkg-config --exists x11 ;;
+        libxtst-dev) pkg-config --exists xtst ;;
         *) command -v "$1" ;;
     esac >/dev/null 2>&1
 }

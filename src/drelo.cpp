@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "controls/cpu_player.h"
+#include "controls/focus.h"
 #include "controls/input.h"
 #include "controls/setup_dialog.h"
 #include "controls/steering.h"
@@ -184,6 +185,7 @@ int main() {
         enter_text_mode();
         return fail_to_set_mode();
     }
+    keep_keyboard_focus();
     set_palette(pal);
     wall_texture = create_wall_texture();
     BITMAP *buffer = create_bitmap(SCREEN_W, SCREEN_H);

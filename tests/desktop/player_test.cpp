@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "compositor.h"
 #include "desktop.h"
 
 namespace {
@@ -66,6 +67,11 @@ constexpr Area FAR_PADDLE_BOTTOM_RIGHT = {188, 118, 24, 14};
 constexpr Area BETWEEN_TEXTS_640 = {0, 10, 640, 460};
 constexpr Area NEAR_PADDLE_TOP_LEFT_640 = {0, 0, 156, 116};
 constexpr Area FAR_PADDLE_CENTRED_640 = {296, 222, 48, 36};
+
+// Places in a game that is scaled up to the whole desktop.
+constexpr Area NEAR_PADDLE_CENTRED_FULL = {300, 228, 200, 144};
+constexpr Area NEAR_PADDLE_TOP_LEFT_FULL = {0, 0, 195, 144};
+constexpr Area FAR_PADDLE_BOTTOM_RIGHT_FULL = {470, 354, 60, 42};
 
 bool has_paddle(View view, Area area) {
     return view.share(grey, area) > 0.7;
@@ -183,6 +189,7 @@ protected:
     }
 
     Desktop desktop;
+    std::unique_ptr<Compositor> compositor;
     std::unique_ptr<Process> game;
 };
 
@@ -227,6 +234,27 @@ TEST_F(Player, SeesTheSceneAndMovesEachPaddleWithItsOwnKeys) {
     see("the ball, and no readouts", [](View view) {
         const int spread = view.spread(yellow, BELOW_SCORES);
         return spread > 0 && spread < 25 && view.share(yellow, READOUTS) == 0;
+    });
+    quit();
+}
+
+TEST_F(Player, SteersAndQuitsTheDefaultFullScreenGameOnAWaylandDesktop) {
+    compositor = std::make_unique<Compositor>(desktop);
+    launch();
+    see("the mode dialog", [](View view) { return view.shows_anywhere("Graphics Mode", black); });
+    desktop.type("Tab Tab Return");
+    see("the setup dialog", [](View view) { return view.shows_anywhere("Setup", black); });
+    desktop.type("Return");
+    see("the game fill the screen", [](View view) {
+        return has_grid(view, resting_green) && has_paddle(view, NEAR_PADDLE_CENTRED_FULL);
+    });
+
+    // The picture can come before the focus does, and a key that is down by then is not heard of.
+    see("both paddles move", [&](View view) {
+        desktop.release("Left Up d s");
+        desktop.hold("Left Up d s");
+        return has_paddle(view, NEAR_PADDLE_TOP_LEFT_FULL) &&
+               has_paddle(view, FAR_PADDLE_BOTTOM_RIGHT_FULL);
     });
     quit();
 }

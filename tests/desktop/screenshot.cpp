@@ -3,6 +3,30 @@
 #include <allegro.h>
 
 #include <fstream>
+#include <memory>
+
+namespace {
+
+using Bitmap = std::unique_ptr<BITMAP, decltype(&destroy_bitmap)>;
+
+Bitmap render(const std::string &text) {
+    Bitmap glyphs(create_bitmap(text_length(font, text.c_str()), text_height(font)),
+                  destroy_bitmap);
+    textout_ex(glyphs.get(), font, text.c_str(), 0, 0, 1, 0);
+    return glyphs;
+}
+
+bool matches(const Screenshot &shot, BITMAP *glyphs, Ink ink, int x, int y) {
+    for (int row = 0; row < glyphs->h; ++row) {
+        for (int column = 0; column < glyphs->w; ++column) {
+            if (ink(shot.at(x + column, y + row)) != (getpixel(glyphs, column, row) == 1))
+                return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 Pixel Screenshot::at(int x, int y) const {
     const bool inside = x >= 0 && x < width && y >= 0 && y < height;
@@ -26,16 +50,17 @@ int Screenshot::spread(Ink ink, Area area) const {
 }
 
 bool Screenshot::shows(const std::string &text, Ink ink, int x, int y) const {
-    BITMAP *glyphs = create_bitmap(text_length(font, text.c_str()), text_height(font));
-    textout_ex(glyphs, font, text.c_str(), 0, 0, 1, 0);
-    bool same = true;
-    for (int row = 0; row < glyphs->h; ++row) {
-        for (int column = 0; column < glyphs->w; ++column) {
-            same &= ink(at(x + column, y + row)) == (getpixel(glyphs, column, row) == 1);
+    return matches(*this, render(text).get(), ink, x, y);
+}
+
+bool Screenshot::shows_anywhere(const std::string &text, Ink ink) const {
+    const Bitmap glyphs = render(text);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (matches(*this, glyphs.get(), ink, x, y)) return true;
         }
     }
-    destroy_bitmap(glyphs);
-    return same;
+    return false;
 }
 
 void Screenshot::save_as_ppm(const std::filesystem::path &path) const {

@@ -32,6 +32,7 @@ struct Screenshot {
 
     // Whether the text stands there, pixel for pixel, in Allegro's font. Allegro must be installed.
     bool shows(const std::string &text, Ink ink, int x, int y) const;
+    bool shows_anywhere(const std::string &text, Ink ink) const;
 
     void save_as_ppm(const std::filesystem::path &path) const;
 };
