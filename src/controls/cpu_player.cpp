@@ -6,7 +6,7 @@
 
 namespace {
 
-// Neither player reacts to a ball that is still within 50 units of the other one.
+// The computer is slow off the mark: it lets a return travel 50 units before going after it.
 constexpr fixed CPU_WATCH_NEAR = FAR_DEPTH - units(50);  // for player 1
 constexpr fixed CPU_WATCH_FAR = NEAR_DEPTH + units(50);  // for player 2
 

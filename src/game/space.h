@@ -1,5 +1,5 @@
-// The space the game is played in. The eye is at the origin and looks along +z, down the tunnel;
-// +x is to the right and +y is down. Every quantity is a 16.16 fixed-point number.
+// The tunnel's measurements, in 16.16 fixed point. They are taken from where the players sit:
+// z counts into the screen, while x and y start at its centre and grow the way pixels do.
 #pragma once
 
 #include <allegro.h>
