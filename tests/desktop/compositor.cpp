@@ -1,10 +1,24 @@
 #include "compositor.h"
 
+#include <X11/Xlib.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <stdexcept>
+
+namespace {
+
+// XWayland has a pointer of its own, which starts in the middle of the screen.
+void park_xwayland_pointer() {
+    Display *display = XOpenDisplay(nullptr);
+    if (!display) throw std::runtime_error("cannot connect to XWayland");
+    XWarpPointer(display, None, DefaultRootWindow(display), 0, 0, 0, 0, 0, 0);
+    XCloseDisplay(display);
+}
+
+}  // namespace
 
 Compositor::RuntimeDirectory::RuntimeDirectory() {
     if (!mkdtemp(path.data())) throw std::runtime_error("cannot make " + path);
@@ -40,6 +54,7 @@ Compositor::Compositor(Desktop &desktop) {
     if (!settled || weston->exit_status()) throw std::runtime_error("no Weston: " + log);
     setenv("DISPLAY", display.str(1).c_str(), 1);
 
-    // Weston opens a window anywhere, and a pointer over a dialog would move its focus.
+    // A pointer over a dialog would move its focus, so both go to a corner that no window reaches.
     desktop.move_pointer(0, 0);
+    park_xwayland_pointer();
 }

@@ -249,13 +249,16 @@ TEST_F(Player, SteersAndQuitsTheDefaultFullScreenGameOnAWaylandDesktop) {
         return has_grid(view, resting_green) && has_paddle(view, NEAR_PADDLE_CENTRED_FULL);
     });
 
-    // The picture can come before the focus does, and a key that is down by then is not heard of.
-    see("both paddles move", [&](View view) {
-        desktop.release("Left Up d s");
-        desktop.hold("Left Up d s");
-        return has_paddle(view, NEAR_PADDLE_TOP_LEFT_FULL) &&
-               has_paddle(view, FAR_PADDLE_BOTTOM_RIGHT_FULL);
-    });
+    // Weston moves the focus in its own time, and a key that is down by then goes unheard.
+    const auto steer = [&](const std::string &keys, Area goal) {
+        see("a paddle follow " + keys, [&](View view) {
+            desktop.release(keys);
+            desktop.hold(keys);
+            return has_paddle(view, goal);
+        });
+    };
+    steer("Left Up", NEAR_PADDLE_TOP_LEFT_FULL);
+    steer("d s", FAR_PADDLE_BOTTOM_RIGHT_FULL);
     quit();
 }
 
