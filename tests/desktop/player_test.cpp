@@ -245,13 +245,13 @@ TEST_F(Player, SteersAndQuitsTheDefaultFullScreenGameOnAWaylandDesktop) {
     desktop.type("Tab Tab Return");
     see("the setup dialog", [](View view) { return view.shows_anywhere("Setup", black); });
     desktop.type("Return");
-    see("the game fill the screen", [](View view) {
+    see("the game on the whole screen", [](View view) {
         return has_grid(view, resting_green) && has_paddle(view, NEAR_PADDLE_CENTRED_FULL);
     });
 
     // Weston moves the focus in its own time, and a key that is down by then goes unheard.
     const auto steer = [&](const std::string &keys, Area goal) {
-        see("a paddle follow " + keys, [&](View view) {
+        see("a paddle steered by " + keys, [&](View view) {
             desktop.release(keys);
             desktop.hold(keys);
             return has_paddle(view, goal);
